@@ -1,0 +1,7 @@
+// Driver version 2, which prints nothing itself.
+#include "filter/driver.h"
+
+int main()
+{
+    run_driver({});
+}

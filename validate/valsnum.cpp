@@ -1,0 +1,6 @@
+#include "validate/validation.h"
+
+int valsnum(std::string_view s)
+{
+    return valunum(without_sign(s));
+}
