@@ -1,0 +1,162 @@
+// The real executables on a real pseudo-terminal, under a shell in tmux.
+#include "tests/support/sandbox.h"
+
+namespace {
+
+class Terminal : public Sandbox {
+protected:
+    void TearDown() override
+    {
+        tmux("kill-server");
+        Sandbox::TearDown();
+    }
+
+    static std::string tmux(const std::string& command)
+    {
+        return shell("tmux -u -f /dev/null -S ../tmux " + command).out;
+    }
+
+    static void open(int columns = 80, int rows = 25)
+    {
+        tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+             " env PS1=ready: HISTFILE= TERM=tmux-256color bash --norc --noediting");
+        await("ready:");
+        enter("stty -g >../modes");
+    }
+
+    static void press(const std::string& keys) { tmux("send-keys " + keys); }
+    static void enter(const std::string& line) { press("'" + line + "' Enter"); }
+    static std::string shown() { return tmux("capture-pane -p"); }
+
+    static void await(const std::string& text)
+    {
+        if (!eventually([&] { return shown().find(text) != std::string::npos; })) {
+            throw std::runtime_error("\"" + text + "\" never showed:\n" + shown());
+        }
+    }
+
+    /// Waits for the shell, and checks the last status and that the terminal is as it was.
+    static void expect_given_back(int status)
+    {
+        ASSERT_TRUE(eventually([] { return tmux("display -p '#{alternate_on}'") == "0\n"; }));
+        enter("echo status $?, $(stty -g | cmp - ../modes && echo modes restored).");
+        await("status " + std::to_string(status) + ", modes restored.");
+        EXPECT_EQ(tmux("display -p '#{cursor_flag}'"), "1\n");
+    }
+};
+
+TEST_F(Terminal, AFormIsFilledInAndItsLastScreenStays)
+{
+    open();
+    enter("pulse");
+    await("How old are you ?:");
+    press("3 9 BSpace Up F5 0 Enter");
+    await("birthday? :");
+    EXPECT_EQ(tmux("display -p '#{cursor_x} #{cursor_y}'"), "44 4\n");
+    enter("6");
+    await("ticker!!");
+    press("é");
+    expect_given_back(0);
+    EXPECT_THAT(shown(), HasSubstr("pulse\n\n                How old are you ?: 30\n"));
+    EXPECT_THAT(shown(), HasSubstr("ticker!!é\nready:"));
+}
+
+TEST_F(Terminal, EveryCodeIsAGlyphOrItsStandIn)
+{
+    open();
+    for (const char* locale : {"LC_ALL=C.UTF-8", "LC_ALL=C"}) {
+        const std::string first_page = shell(locale + " codechart2 | sed -n 1,25p"s).out;
+        enter(locale + " codechart2"s);
+        await(first_page);
+        press("x x");
+        expect_given_back(0);
+        enter("clear");
+    }
+}
+
+TEST_F(Terminal, CtrlCGivesItBackAndLosesOnlyTheUnfinishedForm)
+{
+    open();
+    enter("hourform");
+    await("Employee id");
+    press("E1 Enter '1 2 3 4 5 6' Enter n Enter E2 Enter");
+    await("E2___");
+    press("C-c");
+    expect_given_back(130);
+    EXPECT_THAT(shown(), HasSubstr("E2___"));
+    EXPECT_EQ(read_file("hourform.dat").size(), 33);
+}
+
+TEST_F(Terminal, ATerminationInTheMiddleOfAPictureGivesItBack)
+{
+    open();
+    write_file("start", "echo $$ >pid; exec spinword");
+    enter("bash start");
+    await("VERSION 2.0");
+    shell("kill -TERM $(cat pid)");
+    expect_given_back(143);
+}
+
+TEST_F(Terminal, CtrlZAndAResizeRepaint)
+{
+    open(80, 24);
+    enter("menudemo");
+    await("Enter your choice:");
+    press("C-z");
+    expect_given_back(148);
+    enter("fg");
+    await("* Sample of Menu Program *");
+    EXPECT_THAT(shown(), Not(HasSubstr("ready:")));
+
+    // Too small: the part round the cursor, which stands at column 45 of row 15.
+    tmux("resize-window -x 40 -y 7");
+    await(repeat(" ", 24) + "3 Sample item C\n\n\n\n\n\n" + repeat(" ", 20) +
+          "Enter your choice:\n");
+    tmux("resize-window -x 80 -y 25");
+    await("* Sample of Menu Program *");
+    enter("0");
+    await("D O N E !!");
+    press("x");
+    expect_given_back(0);
+}
+
+TEST_F(Terminal, ErrorsShowAtTheCursorUnlessRedirected)
+{
+    open();
+    enter("echo none | partpack 2>errors; echo gone | partpack");
+    await("text file: gone\n\nError: File gone cannot be opened.\n");
+    expect_given_back(1);
+    EXPECT_EQ(read_file("errors"), "\nError: File none cannot be opened.");
+}
+
+TEST_F(Terminal, WhenItGoesAwayTheProgramEnds)
+{
+    open();
+    write_file("start", "trap : HUP; ordering 2>errors; echo $? >status");
+    enter("bash start");
+    await("Description");
+    tmux("kill-server");
+    EXPECT_TRUE(eventually([] { return read_file("status") == "1\n"; }));
+    EXPECT_EQ(read_file("errors"), "ordering: the input ended before the answer\n");
+}
+
+TEST_F(Terminal, TheGameIsReadableInHalfBlocks)
+{
+    open();
+    enter("spinword");
+    await("Press Any Key to continue.");
+    EXPECT_THAT(shown(), testing::ContainsRegex("Z +A +R +V +O +L +O"));
+    EXPECT_THAT(shown(), HasSubstr("▀"));
+
+    press("1 1 Ann Enter 1 5");
+    const auto value =
+        testing::Matches(testing::ContainsRegex("\\$[0-9]+0|BANKRUPT|JACKPOT|LOSE A TURN"));
+    EXPECT_TRUE(eventually([&] { return value(shown()); }));
+    // The x is a letter that misses or, after a lost turn, a wrong choice.
+    press("x 4 y");
+    await("Bye Bye!");
+    press("x");
+    expect_given_back(0);
+}
+
+} // namespace
