@@ -51,7 +51,10 @@ install_packages() {
 
 # Configures and builds a preset.
 build() (
-    cd "$root" && cmake --preset "$1" && cmake --build --preset "$1"
+    cd "$root" || exit
+    # The configuration of a tree that has been moved is of no use any more.
+    cmake --preset "$1" || cmake --preset "$1" --fresh || exit
+    cmake --build --preset "$1"
 )
 
 # Brings build/bin up to date, using neither standard input nor standard output.

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
