@@ -21,8 +21,6 @@ struct File {
 
 namespace {
 
-constexpr char end_of_text = 0x1A;
-
 // Before `main`, so that the check comes after the display has written its last screen.
 [[gnu::constructor]] void guard_standard_streams()
 {

@@ -13,6 +13,9 @@
 
 struct File;
 
+/// The byte at which reading ends in text mode.
+inline constexpr char end_of_text = 0x1A;
+
 /// Opens a file; null on failure, and for a directory. The mode begins with "r" (it must exist) or
 /// "w" (it is created anew); "+" adds the other direction and "b" turns text mode off.
 File* open_file(const char* name, std::string_view mode);

@@ -42,8 +42,7 @@ void rectangle(int left, int top, int right, int bottom);
 /// The arc between two angles: degrees from 0 to 360, counter-clockwise from three o'clock.
 void ellipse(int x, int y, int start_angle, int end_angle, int x_radius, int y_radius);
 
-/// Fills all that can be reached from the point, across and down, without meeting the border
-/// colour.
+/// Fills all that the point reaches, across and down, without meeting the border colour.
 void floodfill(int x, int y, int border);
 
 /// Draws a text with its top left corner at the point.

@@ -1,6 +1,5 @@
 // Drawing straight into the frame buffer of the 320 x 200, 256-colour mode. A colour's low byte is
-// stored, and a point off the screen is skipped. The alpha edition carries these without using
-// them.
+// stored, and a point off the screen is skipped. The alpha edition carries them, unused.
 #pragma once
 
 #include <cstdint>

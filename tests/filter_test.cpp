@@ -23,8 +23,7 @@ std::string record(const std::string& text)
 
 TEST_F(Filter, SalesListing)
 {
-    // CR LF, tabs, a short line, an empty one, a sixth field, a word for a price, no last line
-    // feed.
+    // CR LF, tabs, a short line, an empty one, a sixth field, a word as price, an open last line.
     const Result result = shell(
         "salelist", "17 42 widget 2 3.50\r\n1 2 short 3\n\n\t8\t9  nut 1.5 2 extra\n5 6 x 4 free");
     EXPECT_EQ(result.status, 0);

@@ -132,11 +132,14 @@ TEST_F(Terminal, ErrorsShowAtTheCursorUnlessRedirected)
 TEST_F(Terminal, WhenItGoesAwayTheProgramEnds)
 {
     open();
-    write_file("start", "trap : HUP; ordering 2>errors; echo $? >status");
+    // The SIGCONT of a hang-up can cancel the stop that the leak checker waits for.
+    write_file("start",
+               "trap : HUP; ASAN_OPTIONS+=:detect_leaks=0 ordering 2>errors; echo $? >status");
     enter("bash start");
     await("Description");
     tmux("kill-server");
-    EXPECT_TRUE(eventually([] { return read_file("status") == "1\n"; }));
+    eventually([] { return read_file("status").ends_with('\n'); });
+    EXPECT_EQ(read_file("status"), "1\n");
     EXPECT_EQ(read_file("errors"), "ordering: the input ended before the answer\n");
 }
 

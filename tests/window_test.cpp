@@ -20,8 +20,7 @@ protected:
         server_ = XOpenDisplay(nullptr);
         ASSERT_NE(server_, nullptr);
 
-        // The desktop's libraries keep memory to the end; the terminal tests look for the game's
-        // leaks.
+        // The desktop's libraries keep their memory; the terminal tests look for the game's leaks.
         shell("(ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 spinword; echo status $?) &>output &");
         window_ = std::stoul(shell("xdotool search --sync --onlyvisible --name spinword").out);
         xdotool("windowfocus --sync " + std::to_string(window_));

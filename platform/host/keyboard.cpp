@@ -1,5 +1,6 @@
 #include "platform/host/keyboard.h"
 
+#include "platform/files.h"
 #include "platform/host/terminal_loan.h"
 #include "platform/model/code_page.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr Duration longest_gap_in_key{50};
 constexpr std::size_t longest_sequence = 16;
-constexpr char end_of_text = 0x1A;
 constexpr char rubout = 0x7F;
 constexpr char nul_scan_code = 3;
 

@@ -1,5 +1,4 @@
-// The fixture of all tests that run a program: an empty directory of its own, and ways to run in
-// it.
+// The fixture of the tests that run a program: an empty directory, and ways to run in it.
 #pragma once
 
 #include "tests/support/transcript.h"
