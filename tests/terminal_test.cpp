@@ -20,12 +20,10 @@ protected:
     {
         tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
              " env PS1=ready: HISTFILE= TERM=tmux-256color bash --norc --noediting");
-        await("ready:");
-        enter("stty -g >../modes");
+        run("stty -g >../modes");
     }
 
     static void press(const std::string& keys) { tmux("send-keys " + keys); }
-    static void enter(const std::string& line) { press("'" + line + "' Enter"); }
     static std::string shown() { return tmux("capture-pane -p"); }
 
     static void await(const std::string& text)
@@ -35,25 +33,39 @@ protected:
         }
     }
 
+    static bool at_prompt()
+    {
+        const std::string text = shown();
+        return text.substr(0, text.find_last_not_of('\n') + 1).ends_with("ready:");
+    }
+
+    /// Gives the shell a command, once it asks for one.
+    static void run(const std::string& command)
+    {
+        ASSERT_TRUE(eventually(at_prompt)) << shown();
+        press("-l '" + command + "'");
+        ASSERT_TRUE(eventually(std::not_fn(at_prompt)));
+        press("Enter");
+    }
+
     /// Waits for the shell, and checks the last status and that the terminal is as it was.
     static void expect_given_back(int status)
     {
-        ASSERT_TRUE(eventually([] { return tmux("display -p '#{alternate_on}'") == "0\n"; }));
-        enter("echo status $?, $(stty -g | cmp - ../modes && echo modes restored).");
+        run("echo status $?, $(stty -g | cmp - ../modes && echo modes restored).");
         await("status " + std::to_string(status) + ", modes restored.");
-        EXPECT_EQ(tmux("display -p '#{cursor_flag}'"), "1\n");
+        EXPECT_EQ(tmux("display -p '#{alternate_on} #{cursor_flag}'"), "0 1\n");
     }
 };
 
 TEST_F(Terminal, AFormIsFilledInAndItsLastScreenStays)
 {
     open();
-    enter("pulse");
+    run("pulse");
     await("How old are you ?:");
     press("3 9 BSpace Up F5 0 Enter");
     await("birthday? :");
     EXPECT_EQ(tmux("display -p '#{cursor_x} #{cursor_y}'"), "44 4\n");
-    enter("6");
+    press("6 Enter");
     await("ticker!!");
     press("é");
     expect_given_back(0);
@@ -66,18 +78,18 @@ TEST_F(Terminal, EveryCodeIsAGlyphOrItsStandIn)
     open();
     for (const char* locale : {"LC_ALL=C.UTF-8", "LC_ALL=C"}) {
         const std::string first_page = shell(locale + " codechart2 | sed -n 1,25p"s).out;
-        enter(locale + " codechart2"s);
+        run(locale + " codechart2"s);
         await(first_page);
         press("x x");
         expect_given_back(0);
-        enter("clear");
+        run("clear");
     }
 }
 
 TEST_F(Terminal, CtrlCGivesItBackAndLosesOnlyTheUnfinishedForm)
 {
     open();
-    enter("hourform");
+    run("hourform");
     await("Employee id");
     press("E1 Enter '1 2 3 4 5 6' Enter n Enter E2 Enter");
     await("E2___");
@@ -91,7 +103,7 @@ TEST_F(Terminal, ATerminationInTheMiddleOfAPictureGivesItBack)
 {
     open();
     write_file("start", "echo $$ >pid; exec spinword");
-    enter("bash start");
+    run("bash start");
     await("VERSION 2.0");
     shell("kill -TERM $(cat pid)");
     expect_given_back(143);
@@ -100,11 +112,11 @@ TEST_F(Terminal, ATerminationInTheMiddleOfAPictureGivesItBack)
 TEST_F(Terminal, CtrlZAndAResizeRepaint)
 {
     open(80, 24);
-    enter("menudemo");
+    run("menudemo");
     await("Enter your choice:");
     press("C-z");
     expect_given_back(148);
-    enter("fg");
+    run("fg");
     await("* Sample of Menu Program *");
     EXPECT_THAT(shown(), Not(HasSubstr("ready:")));
 
@@ -114,7 +126,7 @@ TEST_F(Terminal, CtrlZAndAResizeRepaint)
           "Enter your choice:\n");
     tmux("resize-window -x 80 -y 25");
     await("* Sample of Menu Program *");
-    enter("0");
+    press("0 Enter");
     await("D O N E !!");
     press("x");
     expect_given_back(0);
@@ -123,7 +135,7 @@ TEST_F(Terminal, CtrlZAndAResizeRepaint)
 TEST_F(Terminal, ErrorsShowAtTheCursorUnlessRedirected)
 {
     open();
-    enter("echo none | partpack 2>errors; echo gone | partpack");
+    run("echo none | partpack 2>errors; echo gone | partpack");
     await("text file: gone\n\nError: File gone cannot be opened.\n");
     expect_given_back(1);
     EXPECT_EQ(read_file("errors"), "\nError: File none cannot be opened.");
@@ -135,7 +147,7 @@ TEST_F(Terminal, WhenItGoesAwayTheProgramEnds)
     // The SIGCONT of a hang-up can cancel the stop that the leak checker waits for.
     write_file("start",
                "trap : HUP; ASAN_OPTIONS+=:detect_leaks=0 ordering 2>errors; echo $? >status");
-    enter("bash start");
+    run("bash start");
     await("Description");
     tmux("kill-server");
     eventually([] { return read_file("status").ends_with('\n'); });
@@ -146,7 +158,7 @@ TEST_F(Terminal, WhenItGoesAwayTheProgramEnds)
 TEST_F(Terminal, TheGameIsReadableInHalfBlocks)
 {
     open();
-    enter("spinword");
+    run("spinword");
     await("Press Any Key to continue.");
     EXPECT_THAT(shown(), testing::ContainsRegex("Z +A +R +V +O +L +O"));
     EXPECT_THAT(shown(), HasSubstr("▀"));
