@@ -49,6 +49,14 @@ int open_descriptor(const std::string& path, int flags)
     return descriptor;
 }
 
+/// Whether writing under the name would reach that file. A device such as a terminal loses nothing.
+bool leads_to(const char* output_name, const struct stat& file)
+{
+    struct stat output {};
+    return stat(platform::path_to_write(output_name).c_str(), &output) == 0 &&
+           output.st_dev == file.st_dev && output.st_ino == file.st_ino && !S_ISCHR(file.st_mode);
+}
+
 /// Stores bytes for as long as `belongs` accepts them, beginning with the one already read.
 template <typename Predicate>
 Reading read_run(File* file, int byte, std::span<char> buffer, Predicate belongs)
@@ -121,12 +129,15 @@ bool file_exists(const char* name)
 
 bool would_overwrite(const char* output_name, const char* input_name)
 {
-    struct stat output {};
-    struct stat input {};
-    return stat(platform::path_to_write(output_name).c_str(), &output) == 0 &&
-           stat(platform::path_to_read(input_name).c_str(), &input) == 0 &&
-           output.st_dev == input.st_dev && output.st_ino == input.st_ino &&
-           !S_ISCHR(output.st_mode);
+    struct stat status {};
+    return stat(platform::path_to_read(input_name).c_str(), &status) == 0 &&
+           leads_to(output_name, status);
+}
+
+bool would_overwrite(const char* output_name, const File* input)
+{
+    struct stat status {};
+    return fstat(fileno(input->stream), &status) == 0 && leads_to(output_name, status);
 }
 
 bool has_failed(const File* file)

@@ -27,6 +27,7 @@ bool file_exists(const char* name);
 
 /// Whether creating the output would empty the input: they are one file, under whatever names.
 bool would_overwrite(const char* output_name, const char* input_name);
+bool would_overwrite(const char* output_name, const File* input);
 
 bool has_failed(const File* file);
 

@@ -149,6 +149,15 @@ TEST_F(Filter, RecordFailuresEndInStatusOne)
     }
 }
 
+TEST_F(Filter, TheWriterDoesNotEmptyItsOwnInput)
+{
+    write_file("slotrec1.dat", record("kept"));
+    const Result result = shell("slotrec1 <slotrec1.dat");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "File open ERROR \n");
+    EXPECT_EQ(read_file("slotrec1.dat"), record("kept"));
+}
+
 TEST_F(Filter, CustomerReport)
 {
     shell("slotrec1", "Ann\nBob\n");
