@@ -42,7 +42,7 @@ int open_descriptor(const std::string& path, int flags)
     if (first < 0) {
         return -1;
     }
-    struct stat status {};
+    struct stat status = {};
     const bool usable = fstat(first, &status) == 0 && !S_ISDIR(status.st_mode);
     const int descriptor = usable ? fcntl(first, F_DUPFD_CLOEXEC, STDERR_FILENO + 1) : -1;
     close(first);
@@ -52,7 +52,7 @@ int open_descriptor(const std::string& path, int flags)
 /// Whether writing under the name would reach that file. A device such as a terminal loses nothing.
 bool leads_to(const char* output_name, const struct stat& file)
 {
-    struct stat output {};
+    struct stat output = {};
     return stat(platform::path_to_write(output_name).c_str(), &output) == 0 &&
            output.st_dev == file.st_dev && output.st_ino == file.st_ino && !S_ISCHR(file.st_mode);
 }
@@ -129,14 +129,14 @@ bool file_exists(const char* name)
 
 bool would_overwrite(const char* output_name, const char* input_name)
 {
-    struct stat status {};
+    struct stat status = {};
     return stat(platform::path_to_read(input_name).c_str(), &status) == 0 &&
            leads_to(output_name, status);
 }
 
 bool would_overwrite(const char* output_name, const File* input)
 {
-    struct stat status {};
+    struct stat status = {};
     return fstat(fileno(input->stream), &status) == 0 && leads_to(output_name, status);
 }
 

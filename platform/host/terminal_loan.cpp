@@ -86,7 +86,7 @@ sigset_t loan_signals()
 
 void set_handler(int number, void (*handler)(int))
 {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = handler;
     action.sa_mask = loan_signals();
     action.sa_flags = SA_RESTART;
@@ -135,7 +135,7 @@ void on_other_signal(int number)
 /// A signal that is being ignored stays so.
 void handle(int number, void (*handler)(int))
 {
-    struct sigaction before {};
+    struct sigaction before = {};
     sigaction(number, nullptr, &before);
     if (before.sa_handler != SIG_IGN) {
         set_handler(number, handler);
@@ -226,8 +226,8 @@ SignalsHeld::~SignalsHeld()
 
 bool error_stream_is_output()
 {
-    struct stat output {};
-    struct stat error {};
+    struct stat output = {};
+    struct stat error = {};
     return fstat(STDOUT_FILENO, &output) == 0 && fstat(STDERR_FILENO, &error) == 0 &&
            output.st_dev == error.st_dev && output.st_ino == error.st_ino;
 }
