@@ -127,6 +127,11 @@ bool file_exists(const char* name)
     return platform::path_exists(platform::path_to_read(name));
 }
 
+void remove_file(const char* name)
+{
+    unlink(platform::path_to_read(name).c_str());
+}
+
 bool would_overwrite(const char* output_name, const char* input_name)
 {
     struct stat status = {};

@@ -25,6 +25,9 @@ File* open_file(const char* name, std::string_view mode);
 
 bool file_exists(const char* name);
 
+/// A file that cannot be removed stays.
+void remove_file(const char* name);
+
 /// Whether creating the output would empty the input: they are one file, under whatever names.
 bool would_overwrite(const char* output_name, const char* input_name);
 bool would_overwrite(const char* output_name, const File* input);

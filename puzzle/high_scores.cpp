@@ -31,6 +31,14 @@ struct Table {
     const char* unreadable = nullptr; // the first file that exists but cannot be read
 };
 
+/// What a save does to one file, and what it takes to undo that.
+struct Change {
+    const char* fileName = "";
+    std::string_view bytes; // the new text and its NUL
+    bool existed = false;
+    char before[text_size] = ""; // the file's first bytes, filled up with NULs
+};
+
 bool isEmpty(const Entry& entry)
 {
     return entry.name[0] == '\0' && entry.score[0] == '\0';
@@ -72,13 +80,15 @@ Table withDefaultEntry(Table table)
     return table;
 }
 
-/// Puts the result below equal scores and above empty entries. False if it is below all five.
+/// Puts the result right below the last score that is as high. False if that is below all five.
 bool insertByRank(Table& table, Entry result)
 {
+    const auto staysAbove = [&result](const Entry& other) {
+        return to_integer(other.score) >= to_integer(result.score);
+    };
     Entry* const end = std::end(table.entries);
-    Entry* entry = std::find_if(table.entries, end, [&result](const Entry& other) {
-        return isEmpty(other) || to_integer(other.score) < to_integer(result.score);
-    });
+    Entry* entry =
+        std::find_if(std::rbegin(table.entries), std::rend(table.entries), staysAbove).base();
     const bool ranks = entry != end;
     for (; entry != end && !isEmpty(result); ++entry) {
         std::swap(*entry, result);
@@ -92,21 +102,78 @@ void reportFailedSave(const char* fileName)
     mark_failure();
 }
 
-/// Creates a missing file; in an existing one, the bytes behind the text's NUL stay as they are.
-bool storeText(const char* fileName, const char* text, const char* stored)
+/// Lists the files that are missing or hold another text, and returns the part of the list in use.
+std::span<Change> listChanges(const Table& table, const Table& stored, std::span<Change> list)
 {
-    const bool exists = file_exists(fileName);
-    if (exists && std::strcmp(text, stored) == 0) {
-        return true;
+    std::size_t count = 0;
+    const auto add = [&](const char* fileName, const char* text, const char* old) {
+        const bool exists = file_exists(fileName);
+        if (!exists || std::strcmp(text, old) != 0) {
+            list[count++] = {fileName, {text, std::strlen(text) + 1}, exists};
+        }
+    };
+    // From the bottom up, so that a save cut short doubles an entry instead of losing one.
+    for (int place = entry_count - 1; place >= 0; --place) {
+        add(name_files[place], table.entries[place].name, stored.entries[place].name);
+        add(score_files[place], table.entries[place].score, stored.entries[place].score);
     }
-    if (File* file = open_file(fileName, exists ? "r+t" : "w")) {
-        write_bytes(file, {text, std::strlen(text) + 1});
-        if (close_file(file)) {
-            return true;
+    return list.first(count);
+}
+
+/// Creates a missing file, and notes how an existing one begins. False if it cannot be updated.
+bool prepare(Change& change)
+{
+    File* file = open_file(change.fileName, change.existed ? "r+b" : "w+b");
+    if (!file) {
+        return false;
+    }
+    read_bytes(file, change.before);
+    return close_file(file);
+}
+
+/// The bytes behind these stay as they are.
+bool writeAtStart(const char* fileName, std::string_view bytes)
+{
+    File* file = open_file(fileName, "r+b");
+    if (!file) {
+        return false;
+    }
+    write_bytes(file, bytes);
+    return close_file(file);
+}
+
+/// Takes back a save that has written to the first `written` of its files.
+void undo(std::span<const Change> changes, std::size_t written)
+{
+    for (std::size_t index = changes.size(); index-- > 0;) {
+        const Change& change = changes[index];
+        if (!change.existed) {
+            remove_file(change.fileName);
+        } else if (index < written) {
+            writeAtStart(change.fileName, {change.before, change.bytes.size()});
         }
     }
-    reportFailedSave(fileName);
-    return false;
+}
+
+/// Makes all the changes or none. Nothing is written before every file has opened.
+void store(std::span<Change> changes)
+{
+    for (Change& change : changes) {
+        if (!prepare(change)) {
+            undo(changes, 0);
+            reportFailedSave(change.fileName);
+            return;
+        }
+    }
+    std::size_t written = 0;
+    for (const Change& change : changes) {
+        ++written; // a write that fails may have stored a part
+        if (!writeAtStart(change.fileName, change.bytes)) {
+            undo(changes, written);
+            reportFailedSave(change.fileName);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -136,17 +203,8 @@ void saveHighScore(const char* name, int total)
     format_text(result.name, "%.3s", name);
     format_text(result.score, "%d", std::min(total, largest_score));
     Table table = withDefaultEntry(stored);
-    if (!insertByRank(table, result)) {
-        return;
-    }
-
-    // From the bottom up, so that a save cut short doubles an entry instead of losing one.
-    for (int place = entry_count - 1; place >= 0; --place) {
-        const Entry& entry = table.entries[place];
-        const Entry& old = stored.entries[place];
-        if (!storeText(name_files[place], entry.name, old.name) ||
-            !storeText(score_files[place], entry.score, old.score)) {
-            return;
-        }
+    if (insertByRank(table, result)) {
+        Change changes[2 * entry_count];
+        store(listChanges(table, stored, changes));
     }
 }

@@ -1,6 +1,9 @@
 // The high-score table and its ten files.
 #include "tests/support/game_script.h"
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
+
 namespace {
 
 using Entries = std::vector<std::string>; // each "name score"
@@ -38,6 +41,9 @@ protected:
         }
         return entries;
     }
+
+    /// Every file's name and bytes.
+    static std::string files() { return shell("find . -type f | sort | xargs tail -v").out; }
 };
 
 TEST_F(HighScores, ViewingShowsWhatIsStoredAndWritesNothing)
@@ -68,6 +74,8 @@ TEST_F(HighScores, AResultIsPlacedByItsRank)
         {{"A 9000", "B 3250", "C 3249", "D 20", "E 10"},
          {"A 9000", "B 3250", "Ann 3250", "C 3249", "D 20"}},
         {{"A 50", " ", "C 30", "D 20", "E 10"}, {"Ann 3250", "A 50", "C 30", "D 20", "E 10"}},
+        {{"A ", "B 9000", "C 30"}, {"A ", "B 9000", "Ann 3250", "C 30", " "}},
+        {{"A 9000", " ", "C 8000"}, {"A 9000", " ", "C 8000", "Ann 3250", " "}},
         {high, high},
     };
     for (const auto& [before, after] : cases) {
@@ -112,12 +120,43 @@ TEST_F(HighScores, AFailedSaveIsShownAndLosesNoEntry)
                 EndsWith("3250.\nError: File highnum.zv2 cannot be written.\n\n"
                          "Thanks for playing.\nBye Bye!\n"));
     EXPECT_FALSE(std::filesystem::exists("highscrs.zv4"));
+}
 
-    // This one reads as empty and takes no byte: the save stops there, half way up.
-    make_unwritable("highnum.zv2");
-    EXPECT_EQ(win().status, 1);
+TEST_F(HighScores, AFileThatIsRefusedStopsTheSaveBeforeAnyByteChanges)
+{
+    // The programs started from here on are held to a file's permissions, as root too.
+    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+    const std::pair<std::string, std::string> cases[] = {
+        // what is read-only, the file that is named
+        {"highscrs.zv1", "highscrs.zv1"},
+        {"highnum.zv1", "highnum.zv1"},
+        {".", "highscrs.zv5"},
+    };
+    for (const auto& [read_only, name] : cases) {
+        store({"Amy 3200", "Bob 400", "Cy 30", "Dee 2"});
+        shell("touch -t 200001010000 high*; chmod a-w " + read_only);
+        const std::string before = files();
+        const Play played = win();
+        shell("chmod u+w .");
+        EXPECT_EQ(played.status, 1) << read_only;
+        EXPECT_THAT(played.last_wait().text, HasSubstr("File " + name + " cannot be written."));
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(shell("find high* -mtime -1").out, "");
+    }
+}
+
+TEST_F(HighScores, AWriteThatFailsHalfWayUpIsUndone)
+{
+    store({"A 50", "Barbara 40", "Cecil 30", "D 20"});
+    write_file("highnum.zv3", "30\r\nby hand");
+    write_file("highnum.zv4", "2");
+    make_unwritable("highnum.zv2"); // it opens, reads as empty and takes no byte
+    const Play played = win();
+    EXPECT_EQ(played.status, 1);
+    EXPECT_THAT(played.last_wait().text, HasSubstr("File highnum.zv2 cannot be written."));
     std::filesystem::remove("highnum.zv2");
-    EXPECT_THAT(stored(), ElementsAre("A 50", StartsWith("A "), "B ", "C 30", " "));
+    EXPECT_THAT(stored(), ElementsAre("A 50", StartsWith("Barbara "), "Cecil 30\r\nby hand", "D 2",
+                                      "(no such file) (no such file)"));
 }
 
 } // namespace
