@@ -61,6 +61,18 @@ void accept_text(std::span<char> text, std::string_view answer)
     console().discard_pending();
 }
 
+/// Why the answer cannot be kept as it was typed; empty if it can.
+std::string text_refusal(std::string_view answer, std::size_t longest)
+{
+    if (answer.find('?') != std::string_view::npos) {
+        return "That is incorrect. Enter no character that shows as \"?\".";
+    }
+    if (answer.size() > longest) {
+        return "That is incorrect. Enter at most " + std::to_string(longest) + " characters.";
+    }
+    return {};
+}
+
 constexpr std::string_view real_refusal = "That is incorrect. Enter a number.";
 
 } // namespace
@@ -87,11 +99,11 @@ void read_cut_field(std::span<char> text)
 
 void read_whole_field(std::span<char> text)
 {
-    const std::size_t longest = text.size() - 1;
-    std::string answer = type_answer();
-    while (answer.size() > longest) {
-        answer = type_answer("That is incorrect. Enter at most " + std::to_string(longest) +
-                             " characters.");
-    }
+    std::string answer;
+    std::string refusal;
+    do {
+        answer = type_answer(refusal);
+        refusal = text_refusal(answer, text.size() - 1);
+    } while (!refusal.empty());
     accept_text(text, answer);
 }

@@ -16,5 +16,6 @@ void read_field(double& value);
 /// Has a new line typed. What does not fit is cut, on the screen too.
 void read_cut_field(std::span<char> text);
 
-/// Has a new line typed, and refuses one that does not fit.
+/// Has a new line typed, and refuses one that does not fit. It also refuses every '?', since that
+/// is what all characters outside the code page become.
 void read_whole_field(std::span<char> text);

@@ -77,6 +77,18 @@ TEST_F(DataFile, PartsBecomeRecords)
                                        "\nThe file was closed succfully.\n");
 }
 
+TEST_F(DataFile, ANameOrIdThatTheConsoleCannotHoldIsAskedAgain)
+{
+    write_file("in", "A1 10 3.50");
+    EXPECT_EQ(shell("partpack", "in\nотчет.dat\ncafé.dat\n").status, 0);
+    EXPECT_EQ(shell("ls").out, "café.dat\nin\n");
+
+    EXPECT_EQ(shell("hourform", "Иван\n" + first_form + "y\n").status, 0);
+    EXPECT_EQ(read_file("hourform.dat"), first_record);
+    EXPECT_EQ(play("hourform", "A?\n").last_wait().row(24),
+              "That is incorrect. Enter no character that shows as \"?\".");
+}
+
 TEST_F(DataFile, AMalformedGroupStopsTheConversionAndSaysSo)
 {
     for (const std::string& group : {"B2 x 1 C3 1 1"s, "B2 12.5 3.50"s, "B2 32768 1"s, "B234 1 1"s,
