@@ -6,17 +6,20 @@
 
 namespace {
 
-/// Reads the next line that fits; false at the end of input.
+/// Reads the next line that can be taken whole; false at the end of input.
 bool next_line(Buffer input, long& line_number)
 {
     for (;;) {
         const Reading reading = read_line(standard_input(), input);
         ++line_number;
-        if (reading != Reading::too_long) {
+        if (reading == Reading::too_long) {
+            report_failure("line %ld is longer than %zu characters and was skipped", line_number,
+                           input.size() - 1);
+        } else if (reading == Reading::cut_by_nul) {
+            report_failure("line %ld has text behind a NUL byte and was skipped", line_number);
+        } else {
             return reading == Reading::whole;
         }
-        report_failure("line %ld is longer than %zu characters and was skipped", line_number,
-                       input.size() - 1);
     }
 }
 

@@ -7,6 +7,6 @@ struct DriverVersion {
     int (*level_break)(const char* record) = nullptr;
 };
 
-/// Feeds standard input to the module, line by line. A line that is too long is skipped; that, and
-/// input that cannot be read, is reported and makes the program's status 1.
+/// Feeds standard input to the module, line by line. A line that is too long, or has text behind a
+/// NUL, is skipped; that, and input that cannot be read, is reported and makes the status 1.
 void run_driver(DriverVersion version);

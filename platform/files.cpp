@@ -74,7 +74,12 @@ Reading read_run(File* file, int byte, std::span<char> buffer, Predicate belongs
     if (has_failed(file)) {
         return Reading::none;
     }
-    return length < buffer.size() ? Reading::whole : Reading::too_long;
+    if (length >= buffer.size()) {
+        return Reading::too_long;
+    }
+    const std::string_view run(buffer.data(), length);
+    const bool cut = run.find_first_not_of('\0', run.find('\0')) != std::string_view::npos;
+    return cut ? Reading::cut_by_nul : Reading::whole;
 }
 
 void write_raw(File* file, std::string_view bytes)
@@ -204,7 +209,7 @@ Reading read_word(File* file, std::span<char> buffer)
         holds_nul = holds_nul || byte == 0;
         return !is_space(byte);
     });
-    return reading == Reading::whole && holds_nul ? Reading::too_long : reading;
+    return reading == Reading::whole && holds_nul ? Reading::cut_by_nul : reading;
 }
 
 void write_bytes(File* file, std::string_view bytes)

@@ -47,15 +47,16 @@ int read_byte(File* file);
 std::string_view read_bytes(File* file, std::span<char> buffer);
 
 enum class Reading {
-    whole,    ///< the buffer holds the text and a NUL
-    too_long, ///< it does not fit, and was skipped
-    none      ///< the file is at its end, or has failed
+    whole,      ///< the buffer holds the text and a NUL
+    too_long,   ///< it does not fit, and was skipped
+    cut_by_nul, ///< a NUL would hide some of it, and it was skipped
+    none        ///< the file is at its end, or has failed
 };
 
-/// Reads a line without its line feed. The last line needs none.
+/// Reads a line without its line feed. The last line needs none. NULs may pad its end.
 Reading read_line(File* file, std::span<char> buffer);
 
-/// Skips white space and reads up to the next. A word that holds a NUL does not fit any text.
+/// Skips white space and reads up to the next. A word may hold no NUL at all.
 Reading read_word(File* file, std::span<char> buffer);
 
 void write_bytes(File* file, std::string_view bytes);

@@ -91,6 +91,15 @@ TEST_F(Filter, TheLongestLineIsPrintedWholeAndALongerOneIsSkipped)
     EXPECT_THAT(result.out, EndsWith("ITEMS=3\n\n\n"));
 }
 
+TEST_F(Filter, ALineWithTextBehindANulIsSkipped)
+{
+    const Result result = shell("slotrec1", "padded\0\0\r\nabc\0def\n\0\0x\0\nlast\0"s);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "slotrec1: line 2 has text behind a NUL byte and was skipped\n"
+                          "slotrec1: line 3 has text behind a NUL byte and was skipped\n");
+    EXPECT_EQ(read_file("slotrec1.dat"), record("padded") + record("last"));
+}
+
 TEST_F(Filter, TheWriterFeedsTheReader)
 {
     const std::string twenty = "12345678901234567890";
