@@ -157,7 +157,9 @@ bool has_failed(const File* file)
 
 int seek_file(File* file, std::int64_t offset)
 {
-    const bool reached = fseeko(file->stream, offset, SEEK_SET) == 0;
+    // After a first seek the position is known without a system call, which each seek costs.
+    const bool there = offset > 0 && !file->ended && ftello(file->stream) == offset;
+    const bool reached = there || fseeko(file->stream, offset, SEEK_SET) == 0;
     file->ended = !reached;
     return reached || errno == EINVAL || errno == EOVERFLOW ? 0 : -1;
 }
