@@ -45,8 +45,8 @@ int main()
     read_whole_field(file_name);
 
     File* input_file = Safe_fopen(file_name, "r");
-    require_separate(copy_name, file_name);
-    require_separate(printer_name, file_name);
+    require_separate(copy_name, input_file);
+    require_separate(printer_name, input_file);
     File* output_file = Safe_fopen(copy_name, "w");
     File* printer_file = Safe_fopen(printer_name, "w");
     print("\nThe file(s) was succfully opened.");

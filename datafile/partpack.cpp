@@ -67,7 +67,7 @@ int main()
     char output_file_name[file_name_size];
     print("\nEnter the name of the sequential file: ");
     read_whole_field(output_file_name);
-    require_separate(output_file_name, input_file_name);
+    require_separate(output_file_name, input_file);
     File* output_file = Safe_fopen(output_file_name, "wb");
     show_screen();
 

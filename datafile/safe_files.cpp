@@ -30,9 +30,9 @@ void Safe_fclose(File* file_ptr)
     }
 }
 
-void require_separate(const char* output_name, const char* input_name)
+void require_separate(const char* output_name, const File* input_file)
 {
-    if (would_overwrite(output_name, input_name)) {
+    if (would_overwrite(output_name, input_file)) {
         cannot_open(output_name);
     }
 }

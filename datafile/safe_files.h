@@ -11,7 +11,7 @@ File* Safe_fopen(const char* f_name, const char* mode);
 void Safe_fclose(File* file_ptr);
 
 /// An output that is the input, under whatever name, is a file that cannot be opened.
-void require_separate(const char* output_name, const char* input_name);
+void require_separate(const char* output_name, const File* input_file);
 
 /// Hands all that was written so far to the system.
 void require_written(File* file, const char* f_name);

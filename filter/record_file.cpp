@@ -44,8 +44,7 @@ bool read_record(Buffer d, const char* s, File* file, std::int64_t recno)
 
 RecordFile open_records(Buffer d, const char* mode)
 {
-    const bool empties_input = *mode == 'w' && would_overwrite(record_file_name, standard_input());
-    File* file = empties_input ? nullptr : open_file(record_file_name, mode);
+    File* file = open_file(record_file_name, mode);
     copy_text(d, file ? "File opened SUCCESSFULLY " : "File open ERROR ");
     return {.file = file};
 }

@@ -12,8 +12,7 @@ struct RecordFile {
     long count = 0;       // the records written, or read
 };
 
-/// Opens the file in the given mode, and writes into `d` how that went. It is not created anew
-/// while it is standard input.
+/// Opens the file in the given mode, and writes into `d` how that went.
 RecordFile open_records(Buffer d, const char* mode);
 
 /// Looks up the record whose number the line begins with, and writes the outcome into `d`.

@@ -27,6 +27,8 @@ namespace {
     platform::check_output_at_end();
 }
 
+constexpr int standard_descriptors[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+
 std::list<File> open_files;
 
 bool holds(std::string_view text, char character)
@@ -49,12 +51,25 @@ int open_descriptor(const std::string& path, int flags)
     return descriptor;
 }
 
-/// Whether writing under the name would reach that file. A device such as a terminal loses nothing.
-bool leads_to(const char* output_name, const struct stat& file)
+bool leads_to(const std::string& path, const struct stat& file)
 {
-    struct stat output = {};
-    return stat(platform::path_to_write(output_name).c_str(), &output) == 0 &&
-           output.st_dev == file.st_dev && output.st_ino == file.st_ino && !S_ISCHR(file.st_mode);
+    struct stat status = {};
+    return stat(path.c_str(), &status) == 0 && status.st_dev == file.st_dev &&
+           status.st_ino == file.st_ino;
+}
+
+/// Whether writing under the name would reach that file. A device such as a terminal loses nothing.
+bool would_reach(const char* output_name, const struct stat& file)
+{
+    return !S_ISCHR(file.st_mode) && leads_to(platform::path_to_write(output_name), file);
+}
+
+bool is_redirected_file(const std::string& path)
+{
+    return std::ranges::any_of(standard_descriptors, [&path](int descriptor) {
+        struct stat status = {};
+        return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && leads_to(path, status);
+    });
 }
 
 /// Stores bytes for as long as `belongs` accepts them, beginning with the one already read.
@@ -103,6 +118,9 @@ File* open_file(const char* name, std::string_view mode)
 
     const std::string path =
         create && !update ? platform::path_to_write(name) : platform::path_to_read(name);
+    if (create && is_redirected_file(path)) {
+        return nullptr;
+    }
     const int direction = create ? O_WRONLY : O_RDONLY;
     const int descriptor =
         open_descriptor(path, (update ? O_RDWR : direction) | (create ? O_CREAT | O_TRUNC : 0));
@@ -141,13 +159,13 @@ bool would_overwrite(const char* output_name, const char* input_name)
 {
     struct stat status = {};
     return stat(platform::path_to_read(input_name).c_str(), &status) == 0 &&
-           leads_to(output_name, status);
+           would_reach(output_name, status);
 }
 
 bool would_overwrite(const char* output_name, const File* input)
 {
     struct stat status = {};
-    return fstat(fileno(input->stream), &status) == 0 && leads_to(output_name, status);
+    return fstat(fileno(input->stream), &status) == 0 && would_reach(output_name, status);
 }
 
 bool has_failed(const File* file)

@@ -18,6 +18,7 @@ inline constexpr char end_of_text = 0x1A;
 
 /// Opens a file; null on failure, and for a directory. The mode begins with "r" (it must exist) or
 /// "w" (it is created anew); "+" adds the other direction and "b" turns text mode off.
+/// A regular file that is the program's standard input, output or error cannot be created.
 File* open_file(const char* name, std::string_view mode);
 
 /// False if the close, or any read or write before it, failed. The file is gone in either case.

@@ -90,4 +90,29 @@ TEST_F(Files, OutputForAClosedStreamDoesNotLandInAFile)
     EXPECT_EQ(read_file("slotrec1.dat"), "one" + std::string(18, '\0'));
 }
 
+TEST_F(Files, AFileThatIsAStandardStreamIsNotCreated)
+{
+    const std::tuple<std::string, std::string, int, std::string> cases[] = {
+        // command, the file, status, message
+        {"slotrec1 >>slotrec1.dat", "slotrec1.dat", 1, "File open ERROR "},
+        {"hourform <hourform.dat", "hourform.dat", 1, "File a:hourform.dat cannot be opened."},
+        {"linecopy3 <<<in >>prn", "prn", 1, "File prn cannot be opened."},
+        {"printf 'in\\nout\\n' | partpack 2>>out", "out", 1, "File out cannot be opened."},
+        {"vorlex5 MAVO512-31 f in 2>>VORLEX.TMP", "VORLEX.TMP", 3, "Can't open file VORLEX.TMP"},
+    };
+    write_file("in", "A 1 1\n");
+    for (const auto& [command, name, status, message] : cases) {
+        write_file(name, "kept");
+        const Result result = shell(command);
+        EXPECT_EQ(result.status, status) << command;
+        EXPECT_THAT(read_file(name), StartsWith("kept")) << command;
+        EXPECT_THAT(result.err + read_file(name), HasSubstr(message));
+    }
+
+    const Result piped = shell("DISKETTE_PRINTER=/dev/stdout linecopy3 | cat", "in\n");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_THAT(piped.out, HasSubstr("A 1 1\r\n\r\n"));
+    EXPECT_EQ(shell("DISKETTE_PRINTER=/dev/null linecopy3 >/dev/null", "in\n").status, 0);
+}
+
 } // namespace
