@@ -2,11 +2,14 @@
 #include "tests/support/sandbox.h"
 
 #include <X11/Xutil.h>
+#include <utility>
 
 namespace {
 
 constexpr unsigned long green_pixel = 0x00AA00;
 constexpr unsigned long blue_pixel = 0x0000AA;
+constexpr unsigned long grey_pixel = 0xAAAAAA;
+constexpr unsigned long white_pixel = 0xFFFFFF;
 
 class GameWindow : public Sandbox {
 protected:
@@ -21,18 +24,23 @@ protected:
         ASSERT_NE(server_, nullptr);
 
         // The desktop's libraries keep their memory; the terminal tests look for the game's leaks.
-        shell("(ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 spinword; echo status $?) &>output &");
+        shell("(ASAN_OPTIONS+=:detect_leaks=0 timeout 120 spinword; echo status $?) &>output &");
         window_ = std::stoul(shell("xdotool search --sync --onlyvisible --name spinword").out);
         xdotool("windowfocus --sync " + std::to_string(window_));
     }
 
     void TearDown() override
     {
-        if (server_) {
-            XCloseDisplay(server_);
-        }
-        shell("kill $(cat server)");
+        stop_server();
         Sandbox::TearDown();
+    }
+
+    void stop_server()
+    {
+        if (server_) {
+            XCloseDisplay(std::exchange(server_, nullptr));
+        }
+        shell("kill $(cat server); rm server");
     }
 
     static void xdotool(const std::string& command) { shell("xdotool " + command); }
@@ -52,6 +60,18 @@ protected:
         });
     }
 
+    /// Whether every pixel of the text, in the window's font, comes to show there.
+    bool shows_text(platform::Position position, const std::string& text, unsigned long color) const
+    {
+        const auto font =
+            platform::BitmapFont::load(BUILD_DIR "/share/diskette/graphics/default.psf");
+        const platform::Figure ink =
+            font.value().figure({(position.column - 1) * 8, (position.row - 1) * 19 + 3}, text);
+        return !ink.empty() && std::ranges::all_of(ink, [&](platform::Point point) {
+            return shows(point.x, point.y, color);
+        });
+    }
+
     /// As a window manager does.
     void close_window() const
     {
@@ -62,8 +82,21 @@ protected:
         event.xclient.format = 32;
         event.xclient.data.l[0] =
             static_cast<long>(XInternAtom(server_, "WM_DELETE_WINDOW", False));
+        XSelectInput(server_, DefaultRootWindow(server_), SubstructureNotifyMask);
         XSendEvent(server_, window_, False, NoEventMask, &event);
         XFlush(server_);
+    }
+
+    /// A program that takes its window down says so, by a notice that it sends itself.
+    bool took_its_window_down() const
+    {
+        XSync(server_, False);
+        for (XEvent event; XCheckTypedEvent(server_, UnmapNotify, &event) != 0;) {
+            if (event.xunmap.send_event != 0) {
+                return true;
+            }
+        }
+        return false;
     }
 
     static std::string output()
@@ -88,6 +121,25 @@ TEST_F(GameWindow, IsTheOneScreenAndKeyboardFromTitleToEnd)
     EXPECT_EQ(output(), "status 0\n");
 }
 
+TEST_F(GameWindow, ShowsATextScreenWithABlockForItsCursor)
+{
+    EXPECT_TRUE(shows(60, 200, blue_pixel));
+    xdotool("key x");
+    EXPECT_TRUE(shows_text({25, 4}, "ZARVOLO", grey_pixel));
+    EXPECT_TRUE(shows_text({9, 20}, "Enter in a number.", grey_pixel));
+    EXPECT_TRUE(shows_text({28, 20}, "_", white_pixel));
+    EXPECT_TRUE(shows_text({28, 20}, "M", white_pixel));
+}
+
+TEST_F(GameWindow, ALostServerEndsTheGame)
+{
+    EXPECT_TRUE(shows(60, 200, blue_pixel));
+    xdotool("key 3");
+    EXPECT_TRUE(shows(60, 200, 0));
+    stop_server();
+    EXPECT_THAT(output(), EndsWith("status 1\n"));
+}
+
 TEST_F(GameWindow, KeepsItsProportionsAndEndsTheGameWhenClosed)
 {
     EXPECT_TRUE(shows(60, 200, blue_pixel));
@@ -97,6 +149,7 @@ TEST_F(GameWindow, KeepsItsProportionsAndEndsTheGameWhenClosed)
     EXPECT_TRUE(shows(60, 100, 0));
     close_window();
     EXPECT_EQ(output(), "status 0\n");
+    EXPECT_FALSE(took_its_window_down()); // which would fail only now and then
 }
 
 TEST_F(Sandbox, AnInvisibleDriverIsNoWindow)

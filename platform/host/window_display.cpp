@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 
 constexpr int row_height = picture_height / screen_rows;
+constexpr std::string_view full_block = "\xDB";
 
 constexpr std::pair<SDL_Keycode, char> control_keys[] = {
     {SDLK_RETURN, key::enter}, {SDLK_KP_ENTER, key::enter}, {SDLK_BACKSPACE, key::backspace},
@@ -58,21 +59,15 @@ Picture picture_of(const Screen& screen, const BitmapFont& font)
     for (const std::string& text : screen.text()) {
         picture.plot(font.figure(corner({1, row++}), text), light_grey);
     }
-    picture.plot(font.figure(corner(screen.cursor()), "_"), white);
+    picture.plot(font.figure(corner(screen.cursor()), full_block), white);
     return picture;
 }
 
+// The window is left to go with the process. Destroying it would race with the message by which SDL
+// wakes itself, and could wait for ever on a server that has gone.
 class WindowDisplay final : public Display {
 public:
     WindowDisplay(SDL_Window* window, const BitmapFont& font) : window_(window), font_(font) {}
-    WindowDisplay(const WindowDisplay&) = delete;
-    WindowDisplay& operator=(const WindowDisplay&) = delete;
-
-    ~WindowDisplay() override
-    {
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
-    }
 
     void show_text(const Screen& screen) override { show_picture(picture_of(screen, font_)); }
 
