@@ -84,12 +84,18 @@ sigset_t loan_signals()
     return set;
 }
 
+/// The alarm repeats a hang-up, which may come before a wait on a pipe or cut only part of a write.
+bool is_hang_up(int number)
+{
+    return number == SIGHUP || number == SIGALRM;
+}
+
 void set_handler(int number, void (*handler)(int))
 {
     struct sigaction action = {};
     action.sa_handler = handler;
     action.sa_mask = loan_signals();
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = is_hang_up(number) ? 0 : SA_RESTART;
     sigaction(number, &action, nullptr);
 }
 
@@ -117,8 +123,10 @@ void stop()
 void on_other_signal(int number)
 {
     const int saved_errno = errno;
-    if (number == SIGHUP) {
+    if (is_hang_up(number)) {
         hung_up = 1;
+        set_handler(SIGALRM, on_other_signal);
+        alarm(1);
     } else if (number == SIGTSTP && borrowed != 0) {
         const Modes own_modes = current_modes();
         give_back();

@@ -27,6 +27,7 @@ void set_parting_text(std::string text);
 /// Whether the terminal has been resized or taken again since the last call.
 bool needs_repaint();
 
+/// From a hang-up on, a call that waits on a pipe or a device fails, within a second or two.
 bool terminal_hung_up();
 
 /// Waits until the descriptor can be read, and tells whether it can. Anything that happens to the
