@@ -49,22 +49,36 @@ install_packages() {
     }
 }
 
-# Configures and builds a preset.
-build() (
+# Configures a preset.
+configure() (
     cd "$root" || exit
     # The configuration of a tree that has been moved is of no use any more.
-    cmake --preset "$1" || cmake --preset "$1" --fresh || exit
-    cmake --build --preset "$1"
+    cmake --preset "$1" || cmake --preset "$1" --fresh
 )
 
-# Brings build/bin up to date, using neither standard input nor standard output.
+# Builds a preset that has been configured.
+compile() (
+    cd "$root" && cmake --build --preset "$1"
+)
+
+build() {
+    configure "$1" && compile "$1"
+}
+
+# Brings build/bin up to date, using neither standard input nor standard output. A terminal is
+# shown how far the first build is.
 build_programs() {
     # Both ends of a pipe may get here at once.
     {
         flock 9
         install_packages build 9<&-
         [[ -d $root/build/bin ]] || echo "Building the programs ..." >&2
-        quietly build release
+        if [[ -t 2 && ! -d $root/build/bin ]]; then
+            quietly configure release
+            compile release >&2 </dev/null
+        else
+            quietly build release
+        fi
     } 9<"$root/packages.txt"
 }
 
