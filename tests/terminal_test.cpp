@@ -55,6 +55,23 @@ protected:
         await("status " + std::to_string(status) + ", modes restored.");
         EXPECT_EQ(tmux("display -p '#{alternate_on} #{cursor_flag}'"), "0 1\n");
     }
+
+    /// Runs a command under a shell that outlives the terminal, to tell how the command ended.
+    static void run_for_hang_up(const std::string& command)
+    {
+        // The SIGCONT of a hang-up can cancel the stop that the leak checker waits for.
+        write_file("start", "trap : HUP; ASAN_OPTIONS+=:detect_leaks=0 " + command +
+                                " 2>errors; echo $? >status");
+        run("bash start");
+    }
+
+    static void expect_end_at_hang_up(const std::string& errors)
+    {
+        tmux("kill-server");
+        eventually([] { return read_file("status").ends_with('\n'); });
+        EXPECT_EQ(read_file("status"), "1\n");
+        EXPECT_EQ(read_file("errors"), errors);
+    }
 };
 
 TEST_F(Terminal, AFormIsFilledInAndItsLastScreenStays)
@@ -141,18 +158,58 @@ TEST_F(Terminal, ErrorsShowAtTheCursorUnlessRedirected)
     EXPECT_EQ(read_file("errors"), "\nError: File none cannot be opened.");
 }
 
+TEST_F(Terminal, AnInputThatIsRenamedBetweenTheQuestionsIsNotEmptied)
+{
+    open();
+    write_file("old", "A 1 1");
+    run("partpack");
+    await("text file:");
+    press("old Enter");
+    await("sequential file:");
+    std::filesystem::rename("old", "new");
+    press("new Enter x");
+    expect_given_back(1);
+    EXPECT_EQ(read_file("new"), "A 1 1");
+}
+
 TEST_F(Terminal, WhenItGoesAwayTheProgramEnds)
 {
     open();
-    // The SIGCONT of a hang-up can cancel the stop that the leak checker waits for.
-    write_file("start",
-               "trap : HUP; ASAN_OPTIONS+=:detect_leaks=0 ordering 2>errors; echo $? >status");
-    run("bash start");
+    run_for_hang_up("ordering");
     await("Description");
-    tmux("kill-server");
-    eventually([] { return read_file("status").ends_with('\n'); });
-    EXPECT_EQ(read_file("status"), "1\n");
-    EXPECT_EQ(read_file("errors"), "ordering: the input ended before the answer\n");
+    expect_end_at_hang_up("ordering: the input ended before the answer\n");
+}
+
+TEST_F(Terminal, WhenItGoesAwayAWaitForAPipeToOpenEnds)
+{
+    open();
+    shell("mkfifo prn; echo text >in");
+    run_for_hang_up("linecopy3 <<<in");
+    ASSERT_TRUE(eventually([] { return std::filesystem::exists("dblspace"); }));
+    expect_end_at_hang_up("\nError: File prn cannot be opened.");
+}
+
+TEST_F(Terminal, WhenItGoesAwayAWaitOnAFullPipeEnds)
+{
+    open();
+    shell("mkfifo prn; seq 500000 >in");
+    run_for_hang_up("linecopy3 <<<in 3<>prn");
+    await("succfully opened.");
+    expect_end_at_hang_up("\nError: File prn cannot be written.");
+}
+
+TEST_F(Terminal, OnlyThereAndOnlyAtFirstTheBuildShowsItsProgress)
+{
+    shell("cp -r '" SOURCE_DIR "'/scripts .; touch packages.txt");
+    write_file("tools/cmake", "[[ $1 != --build ]] || { echo '[1/1]'; mkdir -p build/bin; }");
+    write_file("start", "chmod +x tools/cmake; PATH=$PWD/tools:$PATH\n"
+                        "source scripts/setup.sh; build_programs");
+    EXPECT_EQ(shell("bash start; rm -r build").err, "Building the programs ...\n");
+
+    open();
+    run("bash start >out; bash start; echo $((6 * 7))");
+    await("\nBuilding the programs ...\n[1/1]\n42\n");
+    EXPECT_EQ(read_file("out"), "");
 }
 
 TEST_F(Terminal, TheGameIsReadableInHalfBlocks)
