@@ -41,14 +41,15 @@ TEST_F(Alpha, TheStartAndThePlayers)
 
 TEST_F(Alpha, TheWheelIsAColumnOfValues)
 {
-    GameScript script = start().type("1\n11\n.10\n.");
+    GameScript script = start().type("1\n4\n.11\n.10\n.");
     for (int frame = 0; frame < 16; ++frame) {
         script.draw(1, 22);
     }
     const Play played = play(script.draw(20, 22).draw(21, 22).draw(19, 22).draw(0, 22));
     EXPECT_EQ(played.with("incorrect").text,
-              "\nPower 5 - 10.\nHow much power would you like to spin the wheel? 11\n\n"
+              "\nPower 5 - 10.\nHow much power would you like to spin the wheel? 4\n\n"
               "That is incorrect.\n");
+    EXPECT_EQ(played.with("? 11\n\n").row(5), "That is incorrect.");
     EXPECT_EQ(played.last_wait().text,
               repeat("50\n", 16) + "JACKPOT\nLose a Turn\n950\nBANKRUPT\n\nBANKRUPT.\n");
 }
@@ -88,6 +89,46 @@ TEST_F(Alpha, AWholeGame)
                 EndsWith("win!\n\n\n\nAnn final score is 3550.\nThanks for playing.\nBye Bye!\n"));
     EXPECT_THAT(played.pauses(), ElementsAre());
     EXPECT_TRUE(std::filesystem::is_empty("."));
+}
+
+TEST_F(Alpha, RoundsWonOnTheBoardAndABonusThatTheSecondPlayerLoses)
+{
+    GameScript script = GameScript().type(".2\nAnn\nBob\n..").draw(0, 2).draw(2, 5);
+    script.type("3\nautomobile\n...").draw(0, 4); // Ann
+    spin(script, 500).type("c\n.2\na\n.2\ne\n.2\no\n.");
+    for (const char* letter : {"b", "k", "s", "t", "f", "r"}) {
+        spin(script, 50).type(letter).type("\n."); // Bob, by a letter
+    }
+    script.type("..").draw(2, 4);
+    spin(script, 100).type("x\n."); // Ann misses
+    for (const char* letter : {"b", "r", "n"}) {
+        spin(script, 200).type(letter).type("\n.");
+    }
+    script.type(".2\na\n..2\ni\n..."); // Bob, by a vowel
+    const Play played = play(script.type("..").draw(0, 4).type("b\nc\nd\nu\nelevate\n.."));
+
+    EXPECT_EQ(played.status, 0);
+    EXPECT_THAT(played.with("Final Round").text,
+                EndsWith("There is 1 R.\nBACK SEAT OF A CAR\n\n\n\n"
+                         "Bob, you get $ 550.\nTo the Final Round.\n"));
+    EXPECT_EQ(played.with("only vowels").text, "\nThere are only vowels left.\n");
+    EXPECT_THAT(played.with("Thanks").text, EndsWith("There is 1 I.\nBARBARIAN\n\n\n\n"
+                                                     "Bob, you get $ 500.\nThanks for playing.\n"));
+    EXPECT_EQ(played.with("bonus round").text, "\n\nTotal scores.\n\n"
+                                               "Ann score is 250, 0, 0, total is 250.\n"
+                                               "Bob score is 0, 550, 500, total is 1050.\n\n"
+                                               "Bob is going on to the bonus round.\n");
+    const std::string lost = "Sorry that is incorrect.\nThe correct puzzle is ELEVATOR.\n\n"
+                             "Bob final score is 1050.\n";
+    EXPECT_THAT(played.with("final score").text, EndsWith(lost));
+    EXPECT_THAT(played.last_wait().text, EndsWith(lost + "Thanks for playing.\nBye Bye!\n"));
+}
+
+TEST_F(Alpha, TwoRunsAreNotTheSameGame)
+{
+    const std::string to_a_column_of_twenty = ".1\nAnn\n..1\n10\n";
+    EXPECT_NE(shell("spinalfa", to_a_column_of_twenty).out,
+              shell("spinalfa", to_a_column_of_twenty).out);
 }
 
 using Pixels = std::set<std::pair<int, int>>;

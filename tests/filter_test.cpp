@@ -74,6 +74,12 @@ TEST_F(Filter, TotalsAddUp)
     EXPECT_THAT(shell("salelist", lines).out, HasSubstr(" 29999.70        29999.70\n"));
     EXPECT_THAT(shell("custbrk", lines).out,
                 HasSubstr("VALUE           29999.70        29999.70\n"));
+    EXPECT_THAT(shell("stocksum", "a b c 2 10 5 3\nd e f 3 100 40 20\n").out,
+                EndsWith("Start of Period    110.00\n"
+                         "      Number of Receipts                      45.00\n"
+                         "\tNumber of Withdrawals                   23.00\n"
+                         "\tQuantity on Hand as End of Period      132.00\n"
+                         "                                  VALUE = 384\n\n\n"));
     EXPECT_THAT(shell("stocksum", "a b c 1 16777217 0 0\n").out, HasSubstr("VALUE = 16777217\n"));
 }
 

@@ -59,6 +59,31 @@ TEST(Rules, AMissBeyondTheTwentiethIsNotListedButPassesTheTurn)
     EXPECT_EQ(game.strt, 1);
 }
 
+TEST(Rules, OnlyBankruptTakesTheMoney)
+{
+    const std::array<int, 3> cases[] = {
+        // amount, the money left, whose turn it is
+        {0, 0, 1},
+        {1050, 700, 1},
+        {1000, 700, 0},
+    };
+    for (const auto& [amount, money, strt] : cases) {
+        Game game = {.money = {{700, 300, 0}}, .numplayers = 2};
+        EXPECT_EQ(applySpin(game, {}, amount), strt == 0) << amount;
+        EXPECT_THAT(game.money[0], ElementsAre(money, 300, 0)) << amount;
+        EXPECT_EQ(game.strt, strt) << amount;
+    }
+}
+
+TEST(Rules, AVowelCanBeBoughtWithExactlyItsPrice)
+{
+    for (const auto& [before, after] : {std::pair(250, 0), std::pair(200, 200)}) {
+        Game game = {.money = {{before, 0, 0}}};
+        EXPECT_EQ(payForVowel(game, {}), after != before);
+        EXPECT_EQ(game.money[0][0], after);
+    }
+}
+
 TEST(Rules, ASolutionMustBeginWithTheWholeAnswer)
 {
     const std::pair<const char*, bool> cases[] = {
