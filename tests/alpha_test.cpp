@@ -91,7 +91,7 @@ TEST_F(Alpha, AWholeGame)
     EXPECT_TRUE(std::filesystem::is_empty("."));
 }
 
-TEST_F(Alpha, RoundsWonOnTheBoardAndABonusThatTheSecondPlayerLoses)
+TEST_F(Alpha, RoundsWonOnTheBoardAndTheSecondPlayersBonus)
 {
     GameScript script = GameScript().type(".2\nAnn\nBob\n..").draw(0, 2).draw(2, 5);
     script.type("3\nautomobile\n...").draw(0, 4); // Ann
@@ -105,7 +105,8 @@ TEST_F(Alpha, RoundsWonOnTheBoardAndABonusThatTheSecondPlayerLoses)
         spin(script, 200).type(letter).type("\n.");
     }
     script.type(".2\na\n..2\ni\n..."); // Bob, by a vowel
-    const Play played = play(script.type("..").draw(0, 4).type("b\nc\nd\nu\nelevate\n.."));
+    script.type("..").draw(0, 4).type("b\nc\nd\nu\n");
+    const Play played = play(GameScript(script).type("elevate\n.."));
 
     EXPECT_EQ(played.status, 0);
     EXPECT_THAT(played.with("Final Round").text,
@@ -122,6 +123,9 @@ TEST_F(Alpha, RoundsWonOnTheBoardAndABonusThatTheSecondPlayerLoses)
                              "Bob final score is 1050.\n";
     EXPECT_THAT(played.with("final score").text, EndsWith(lost));
     EXPECT_THAT(played.last_wait().text, EndsWith(lost + "Thanks for playing.\nBye Bye!\n"));
+
+    const Play won = play(script.type("elevator\n.."));
+    EXPECT_THAT(won.with("final score").text, HasSubstr("Bob final score is 3550.\n"));
 }
 
 TEST_F(Alpha, TwoRunsAreNotTheSameGame)
